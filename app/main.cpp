@@ -1,0 +1,34 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::CommandLine cl = app::CommandLine::Parse(args);
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "rings: %s\n", cl.error.c_str());
+    return 2;
+  }
+  if (cl.help) {
+    std::fputs(app::CommandLine::Usage().c_str(), stdout);
+    return 0;
+  }
+
+  engine::World::Options options;
+  options.headless = true;
+  options.realClock = !cl.headless;
+  options.seed = cl.seed;
+  options.echoLog = true;
+  options.contentDir = cl.contentDir;
+  options.dataDir = cl.dataDir;
+  engine::World world(options);
+  engine::Time::SetTargetFrameRate(60);
+  world.Run(cl.frames);
+  engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames");
+  return 0;
+}
