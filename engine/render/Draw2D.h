@@ -31,6 +31,12 @@ public:
     static void PopClipRect();
     // True while a window frame is being drawn (overlay passes run only then).
     static bool drawing();
+    static int overlayPassCount();
+
+    // For the renderer: runs the passes in order with their triangles going to sink (clip is
+    // null when no clip rect is pushed).
+    using Sink = std::function<void(const std::vector<Vertex2D>& vertices, const Texture* texture, const Rect* clip)>;
+    static void RunOverlayPasses(const Sink& sink);
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ public:
     float MeasureWidth(const std::string& utf8, int pixelSize);
     std::shared_ptr<Texture> atlas(int pixelSize);
     const std::string& path() const { return path_; }
+    // Codepoints this font lacks are taken from the fall-back font (Default() uses DejaVu).
+    void SetFallback(std::shared_ptr<Font> fallback) { fallback_ = std::move(fallback); }
 
     // Decodes UTF-8; malformed bytes become U+FFFD.
     static std::vector<std::uint32_t> DecodeUtf8(const std::string& text);
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::map<int, std::unique_ptr<SizeAtlas>> atlases_;
     std::string path_;
+    std::shared_ptr<Font> fallback_;
 };
 
 }  // namespace engine
