@@ -1,5 +1,7 @@
 #include "tests/support/TestWorld.h"
 
+#include "engine/tween/Tweens.h"
+
 namespace engine::testing {
 
 World::Options World::DefaultOptions() {
@@ -14,6 +16,8 @@ World::Options World::DefaultOptions() {
 
 World::World() : World(DefaultOptions()) {}
 
-World::World(Options options) : engine::World(std::move(options)) {}
+World::World(Options options) : engine::World(std::move(options)) {
+  InstallTweens(*this);
+}
 
 }  // namespace engine::testing
