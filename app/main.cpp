@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlatformSystem.h"
 #include "engine/tween/Tweens.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   options.dataDir = cl.dataDir;
   engine::World world(options);
   engine::InstallTweens(world);
+  engine::InstallPlatform(world);
   engine::Time::SetTargetFrameRate(60);
   world.Run(cl.frames);
   engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames");

@@ -1,5 +1,7 @@
 #include "tests/support/TestWorld.h"
 
+#include "engine/platform/PlatformSystem.h"
+
 #include "engine/tween/Tweens.h"
 
 namespace engine::testing {
@@ -18,6 +20,7 @@ World::World() : World(DefaultOptions()) {}
 
 World::World(Options options) : engine::World(std::move(options)) {
   InstallTweens(*this);
+  engine::InstallPlatform(*this, engine::PlatformBackends::Recording());
 }
 
 }  // namespace engine::testing

@@ -5,6 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlatformSystem.h"
+#include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/RecordingDevice.h"
+#include "engine/platform/RecordingHaptics.h"
+#include "engine/platform/RecordingUrlOpener.h"
+#include "engine/platform/RecordingWebBackend.h"
 
 namespace engine::testing {
 
@@ -19,8 +25,22 @@ class World : public engine::World {
   // Runs frames one after another.
   void Step(int frames = 1) { RunFrames(frames); }
 
+  // The recording platform backends (null if a test installed others).
+  engine::RecordingHaptics* haptics() { return Recording<engine::RecordingHaptics>(&engine::PlatformSystem::haptics); }
+  engine::RecordingAnalytics* analytics() { return Recording<engine::RecordingAnalytics>(&engine::PlatformSystem::analytics); }
+  engine::RecordingUrlOpener* urls() { return Recording<engine::RecordingUrlOpener>(&engine::PlatformSystem::urlOpener); }
+  engine::RecordingWebBackend* web() { return Recording<engine::RecordingWebBackend>(&engine::PlatformSystem::web); }
+  engine::RecordingDevice* device() { return Recording<engine::RecordingDevice>(&engine::PlatformSystem::device); }
+
   bool Logged(const std::string& fragment) const { return Log::Contains(fragment); }
   bool Logged(LogLevel level, const std::string& fragment) const { return Log::Contains(level, fragment); }
+
+ private:
+  template <class R, class B>
+  R* Recording(B& (engine::PlatformSystem::*backend)()) {
+    engine::PlatformSystem* platform = GetSystem<engine::PlatformSystem>();
+    return platform ? dynamic_cast<R*>(&(platform->*backend)()) : nullptr;
+  }
 };
 
 }  // namespace engine::testing
