@@ -40,8 +40,10 @@ class Assets {
 
   // A JSON data asset by path, whatever its registered type.
   static std::shared_ptr<DataAsset> LoadDataAsset(const std::string& path, std::string& error);
-  // The file behind a content-relative path (absolute paths stay as they are).
+  // The file behind a content-relative path, inside the world's content folder.
   static std::string ResolvePath(const std::string& path);
+  // Paths named in data must stay inside the content folder: relative, no "..", no "\\".
+  static bool CheckPath(const std::string& path, std::string& error);
   // Forgets every loaded asset of the current world (tests and benchmarks).
   static void ClearCache();
 
@@ -55,6 +57,7 @@ class Assets {
 
 template <class T>
 std::shared_ptr<T> Assets::TryLoad(const std::string& path, std::string& error) {
+  if (!CheckPath(path, error)) return nullptr;
   if (FindLoader(typeid(T))) return std::static_pointer_cast<T>(LoadWithLoader(typeid(T), path, error));
   if constexpr (std::is_base_of_v<DataAsset, T>) {
     std::shared_ptr<DataAsset> asset = LoadDataAsset(path, error);

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class GameObject;
+class ReadContext;
+
 // The call behind a listener wired in data: kept as the WiredListener's callable, so cloning
 // can find the target and argument again and point them into the copied hierarchy.
 struct WiredCall {
@@ -25,6 +28,16 @@ struct WiredCall {
   void operator()() const {
     if (Object* t = target.Get()) invoke(*t, argumentObject.Get());
   }
+
+  // Binds a data-callable method of the object's component named `component`, or of the
+  // object itself when `component` is empty (SetActive(bool), Destroy()). Every Behaviour
+  // also offers SetEnabled(bool) and every component Destroy(). False after reporting to ctx.
+  static bool Make(GameObject& object, const std::string& component, const std::string& method,
+                   const Json& argument, ReadContext& ctx, WiredCall& out);
+  // The first component of the object that has the method, else the object's own (animation
+  // events name only a method).
+  static bool MakeOnObject(GameObject& object, const std::string& method, const Json& argument, ReadContext& ctx,
+                           WiredCall& out);
 
   static const WiredCall* Of(const WiredListener& listener) { return listener.call.target<WiredCall>(); }
   WiredListener ToListener() const;
