@@ -1,5 +1,6 @@
 #include "tests/support/TestWorld.h"
 
+#include "engine/data/InstallData.h"
 #include "engine/platform/PlatformSystem.h"
 
 #include "engine/tween/Tweens.h"
@@ -19,6 +20,7 @@ World::Options World::DefaultOptions() {
 World::World() : World(DefaultOptions()) {}
 
 World::World(Options options) : engine::World(std::move(options)) {
+  engine::InstallData(*this);
   InstallTweens(*this);
   engine::InstallPlatform(*this, engine::PlatformBackends::Recording());
 }
