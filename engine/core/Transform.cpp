@@ -11,6 +11,7 @@ Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
   localRotation_ = Quaternion::Euler(degrees);
+  ++changeCount_;
 }
 
 Vector3 Transform::position() const {
@@ -19,6 +20,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& value) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+  ++changeCount_;
 }
 
 Quaternion Transform::rotation() const {
@@ -27,6 +29,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& value) {
   localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value;
+  ++changeCount_;
 }
 
 Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
@@ -76,6 +79,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
   Quaternion q = Quaternion::Euler(eulerDegrees);
   if (relativeToSelf) {
     localRotation_ = localRotation_ * q;
+    ++changeCount_;
   } else {
     Quaternion world = rotation();
     SetRotation(q * world);
@@ -93,6 +97,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  ++changeCount_;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -109,6 +114,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = newParent;
+  ++changeCount_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);

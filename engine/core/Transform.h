@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,11 @@ namespace engine {
 class Transform : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+  void SetLocalPosition(const Vector3& value) { localPosition_ = value; ++changeCount_; }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& value) { localRotation_ = value; }
+  void SetLocalRotation(const Quaternion& value) { localRotation_ = value; ++changeCount_; }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& value) { localScale_ = value; }
+  void SetLocalScale(const Vector3& value) { localScale_ = value; ++changeCount_; }
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -58,10 +59,15 @@ class Transform : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
+  // Grows with every change of any transform (pose or parent), so caches of world poses
+  // (physics) can tell cheaply that nothing moved.
+  static uint64_t changeCount() { return changeCount_; }
+
  private:
   friend class GameObject;
   friend class ObjectManager;
   void DetachFromParent();
+  static inline uint64_t changeCount_ = 0;
 
   Vector3 localPosition_{};
   Quaternion localRotation_ = Quaternion::identity();
