@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every game type for scene data (idempotent).
+void RegisterGameTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the objective types for scene data and their static state (idempotent).
+void RegisterObjectiveTypes();

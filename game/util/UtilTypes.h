@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the scene utilities for scene data (idempotent).
+void RegisterUtilTypes();
