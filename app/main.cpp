@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/UiSystem.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
   engine::World world(options);
   engine::InstallTweens(world);
   engine::InstallPlatform(world);
+  engine::InstallAudio(world);
+  engine::InstallUi(world);
   engine::Time::SetTargetFrameRate(60);
   world.Run(cl.frames);
   engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames");

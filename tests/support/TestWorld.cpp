@@ -4,6 +4,8 @@
 #include "engine/platform/PlatformSystem.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::testing {
 
@@ -23,6 +25,8 @@ World::World(Options options) : engine::World(std::move(options)) {
   engine::InstallData(*this);
   InstallTweens(*this);
   engine::InstallPlatform(*this, engine::PlatformBackends::Recording());
+  engine::InstallAudio(*this);
+  engine::InstallUi(*this);
 }
 
 }  // namespace engine::testing
