@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/input/InputSystem.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   options.dataDir = cl.dataDir;
   engine::World world(options);
   engine::InstallTweens(world);
+  engine::InstallInput(world);
+  engine::InstallAnimation(world);
   engine::InstallPlatform(world);
   engine::InstallAudio(world);
   engine::InstallUi(world);

@@ -4,6 +4,8 @@
 #include "engine/platform/PlatformSystem.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/input/InputSystem.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -24,6 +26,8 @@ World::World() : World(DefaultOptions()) {}
 World::World(Options options) : engine::World(std::move(options)) {
   engine::InstallData(*this);
   InstallTweens(*this);
+  engine::InstallInput(*this);
+  engine::InstallAnimation(*this);
   engine::InstallPlatform(*this, engine::PlatformBackends::Recording());
   engine::InstallAudio(*this);
   engine::InstallUi(*this);

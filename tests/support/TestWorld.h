@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/RecordingDevice.h"
@@ -25,6 +26,9 @@ class World : public engine::World {
   // Runs frames one after another.
   void Step(int frames = 1) { RunFrames(frames); }
 
+  // Fingers and keys, fed like the window does.
+  engine::InputSimulator& input() { return input_; }
+
   // The recording platform backends (null if a test installed others).
   engine::RecordingHaptics* haptics() { return Recording<engine::RecordingHaptics>(&engine::PlatformSystem::haptics); }
   engine::RecordingAnalytics* analytics() { return Recording<engine::RecordingAnalytics>(&engine::PlatformSystem::analytics); }
@@ -36,6 +40,7 @@ class World : public engine::World {
   bool Logged(LogLevel level, const std::string& fragment) const { return Log::Contains(level, fragment); }
 
  private:
+  engine::InputSimulator input_{*this};
   template <class R, class B>
   R* Recording(B& (engine::PlatformSystem::*backend)()) {
     engine::PlatformSystem* platform = GetSystem<engine::PlatformSystem>();
