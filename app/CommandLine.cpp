@@ -56,6 +56,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (!value(cl.dataDir)) break;
     } else if (a == "--scene") {
       if (!value(cl.scene)) break;
+    } else if (a == "--check-content") {
+      cl.checkContent = true;
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.checkContentDir = args[++i];
     } else {
       cl.error = "unknown option '" + a + "' (see --help)";
       break;
@@ -74,6 +77,8 @@ std::string CommandLine::Usage() {
          "  --seed N          seed of the random generator (default 12345)\n"
          "  --content DIR     content folder (default: content)\n"
          "  --data-dir DIR    where settings and saves are kept (default: the user's data folder)\n"
+         "  --check-content [DIR]  load every file of a content folder (default: --content), report\n"
+         "                    every problem and exit with 1 if there is any\n"
          "  --scene NAME      open this scene instead of the boot scene\n";
 }
 

@@ -14,6 +14,8 @@ struct CommandLine {
   std::string contentDir = "content";
   std::string dataDir;
   std::string scene;
+  bool checkContent = false;    // --check-content: load every content file, report problems
+  std::string checkContentDir;  // its folder (empty: contentDir)
   std::string error;  // set when the arguments could not be read
 
   static CommandLine Parse(const std::vector<std::string>& args);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/data/InstallData.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/input/InputSystem.h"
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
   options.echoLog = true;
   options.contentDir = cl.contentDir;
   options.dataDir = cl.dataDir;
+  if (cl.checkContent) options.headless = true;  // a content check opens no window
   engine::World world(options);
+  engine::InstallData(world);
   engine::InstallTweens(world);
   engine::InstallInput(world);
   engine::InstallAnimation(world);
@@ -40,6 +43,13 @@ int main(int argc, char** argv) {
   engine::InstallAudio(world);
   engine::InstallUi(world);
   engine::Time::SetTargetFrameRate(60);
+  if (cl.checkContent) {
+    std::string dir = cl.checkContentDir.empty() ? cl.contentDir : cl.checkContentDir;
+    std::vector<std::string> problems = engine::CheckContent(world, dir);
+    for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    std::printf("%s: %zu problem(s)\n", dir.c_str(), problems.size());
+    return problems.empty() ? 0 : 1;
+  }
   world.Run(cl.frames);
   engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames");
   return 0;

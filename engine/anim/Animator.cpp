@@ -21,12 +21,13 @@ std::shared_ptr<const AnimatorController> Animator::runtimeController() {
 Animator::LayerState* Animator::Layer(int index) {
   auto c = runtimeController();
   if (!c || index < 0 || index >= static_cast<int>(c->layers.size())) return nullptr;
-  if (layers_.size() != c->layers.size()) layers_.assign(c->layers.size(), LayerState{});
+  if (layers_.size() != c->layers.size()) layers_.resize(c->layers.size());
   return &layers_[static_cast<size_t>(index)];
 }
 
 void Animator::Enter(LayerState& layer, const AnimatorState& state, float normalizedTime) {
-  layer.state = &state;
+  layer.name = state.name;
+  layer.stateSpeed = state.speed;
   layer.clip = state.Resolve();
   layer.time = layer.clip ? normalizedTime * layer.clip->duration() : 0.0f;
   layer.fresh = true;
@@ -54,8 +55,8 @@ bool Animator::HasState(const std::string& stateName, int layerIndex) {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) {
   AnimatorStateInfo info;
   LayerState* layer = Layer(layerIndex);
-  if (!layer || !layer->state) return info;
-  info.name = layer->state->name;
+  if (!layer || !layer->entered) return info;
+  info.name = layer->name;
   info.length = layer->clip ? layer->clip->duration() : 0.0f;
   info.normalizedTime = info.length > 0.0f ? layer->time / info.length : 1.0f;
   return info;
@@ -89,7 +90,7 @@ void Animator::Advance(float deltaTime) {
     auto clip = layer.clip;  // an event may switch the state while this one runs
     bool includeStart = layer.fresh, ended = false;
     layer.fresh = false;
-    float delta = deltaTime * speed * (layer.state ? layer.state->speed : 1.0f);
+    float delta = deltaTime * speed * layer.stateSpeed;
     float time = clip->Advance(gameObject(), layer.time, delta, includeStart, ended);
     if (!self) return;
     if (layer.clip != clip || layer.fresh) continue;  // re-entered from an event

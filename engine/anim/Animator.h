@@ -50,7 +50,9 @@ class Animator : public Behaviour {
 
  private:
   struct LayerState {
-    const AnimatorState* state = nullptr;
+    // Copied from the state: code may add states to the controller meanwhile.
+    std::string name;
+    float stateSpeed = 1.0f;
     std::shared_ptr<const AnimationClip> clip;
     float time = 0.0f;
     bool fresh = false;  // not advanced yet since it was entered
