@@ -240,6 +240,11 @@ bool ReadPath(const Json& j, std::string& out, ReadContext& ctx) {
     ctx.Error("expected a content path or null, got " + Shown(j));
     return false;
   }
+  std::string error;
+  if (!j.get_ref<const std::string&>().empty() && !Assets::CheckPath(j.get<std::string>(), error)) {
+    ctx.Error(error);
+    return false;
+  }
   out = j.get<std::string>();
   return true;
 }

@@ -36,9 +36,6 @@
 
 namespace engine {
 
-template <class M>
-concept ReflectedType = requires(Reflector<M>& r) { M::Reflect(r); };
-
 namespace codec {
 // Each returns false after reporting the problem to the context.
 bool ReadBool(const Json& j, bool& out, ReadContext& ctx);

@@ -44,6 +44,11 @@ std::shared_ptr<const Json> DataSystem::Parse(const std::string& path, std::stri
   }
   std::string text(static_cast<size_t>(size), '\0');
   in.read(text.data(), size);
+  return ParseText(path, text, error);
+}
+
+std::shared_ptr<const Json> DataSystem::ParseText(const std::string& path, const std::string& text,
+                                                  std::string& error) {
   auto doc = std::make_shared<Json>();
   try {
     *doc = Json::parse(text);
@@ -51,6 +56,7 @@ std::shared_ptr<const Json> DataSystem::Parse(const std::string& path, std::stri
     error = path + ": not valid JSON (" + e.what() + ")";
     return nullptr;
   }
+  validatedScenes_.erase(path);
   parsed_[path] = doc;
   return doc;
 }

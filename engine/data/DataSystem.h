@@ -32,6 +32,8 @@ class DataSystem : public System {
 
   // A content file parsed once per path (content-relative, or absolute).
   std::shared_ptr<const Json> Parse(const std::string& path, std::string& error);
+  // Parses text as the content of `path` and caches it (tools, fuzzing, generated content).
+  std::shared_ptr<const Json> ParseText(const std::string& path, const std::string& text, std::string& error);
   bool IsParsed(const std::string& path) const { return parsed_.count(path) != 0; }
 
   std::map<std::string, std::shared_ptr<DataAsset>>& dataAssets() { return dataAssets_; }

@@ -11,6 +11,12 @@
 
 namespace engine {
 
+// Saved records keep template and asset paths without loading them.
+class RecordReadContext : public ReadContext {
+ public:
+  bool resolveReferences() const override { return false; }
+};
+
 template <class T>
 Json ToJsonValue(const T& value) {
   WriteContext ctx;
@@ -26,7 +32,7 @@ std::string ToJson(const T& value) {
 // as it was and `error` names every problem.
 template <class T>
 bool FromJsonValue(const Json& doc, T& out, std::string& error, const std::string& what = "record") {
-  ReadContext ctx;
+  RecordReadContext ctx;
   ctx.SetFile(what);
   if constexpr (std::is_copy_constructible_v<T>) {
     T copy = out;

@@ -18,6 +18,10 @@ struct WiredCall;
 template <class T>
 class Reflector;
 
+// A type that describes itself with `static void Reflect(Reflector<T>&)`.
+template <class M>
+concept ReflectedType = requires(Reflector<M>& r) { M::Reflect(r); };
+
 // One named field of a reflected type. `self` points at an instance of that type.
 struct FieldInfo {
   std::string name;
@@ -52,6 +56,9 @@ struct TypeInfo {
   const MethodInfo* FindMethod(const std::string& methodName) const;
 };
 
+// The dynamic type of an object (a named helper keeps typeid's operand free of side effects).
+inline std::type_index TypeOf(const Object& object) { return std::type_index(typeid(object)); }
+
 // Registry of reflected types, looked up by name or C++ type.
 class Reflection {
  public:
@@ -84,3 +91,6 @@ class Reflection {
 };
 
 }  // namespace engine
+
+// The registry's templates, so including this header is enough to register types.
+#include "engine/data/Reflector.h"

@@ -28,6 +28,9 @@
 
 namespace engine {
 
+template <class M>
+struct Codec;
+
 template <class T>
 class Reflector {
  public:

@@ -66,7 +66,7 @@ GameObject* CloneInto(const GameObject& original, bool asTemplate, CloneMap& map
   CopyTransform(original.transform(), copy->transform());
   for (auto& c : original.components()) {
     if (c.get() == &original.transform()) continue;
-    const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(*c)));
+    const ComponentType* type = ComponentTypes::Find(TypeOf(*c));
     if (!type || !type->create) continue;
     Component* made = copy->AddComponent(*type);
     auto* fromB = dynamic_cast<const Behaviour*>(c.get());

@@ -67,7 +67,7 @@ const MethodInfo* FindMethod(const Component& component, const std::string& meth
 
 Component* FindComponent(GameObject& object, const ComponentType& type) {
   for (auto& c : object.components()) {
-    if (std::type_index(typeid(*c)) == type.type) return c.get();
+    if (TypeOf(*c) == type.type) return c.get();
   }
   // A base type registered by name also finds the derived components.
   const TypeInfo* info = Reflection::Find(type.type);
@@ -119,7 +119,7 @@ bool WiredCall::MakeOnObject(GameObject& object, const std::string& method, cons
   out = WiredCall();
   for (auto& c : object.components()) {
     if (FindMethod(*c, method)) {
-      const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(*c)));
+      const ComponentType* type = ComponentTypes::Find(TypeOf(*c));
       return BindComponent(*c, type ? type->name : std::string(), method, argument, ctx, out);
     }
   }
