@@ -15,6 +15,7 @@ void AudioSource::Reflect(Reflector<AudioSource>& r) {
   r.Field("mute", &AudioSource::mute_);
   r.Method("Play", &AudioSource::Play);
   r.Method("Stop", &AudioSource::Stop);
+  r.Method("PlayOneShot", static_cast<void (AudioSource::*)()>(&AudioSource::PlayOneShot));
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {

@@ -39,6 +39,8 @@ class AudioSource : public Behaviour {
   void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f) {
     PlayOneShot(clip.get(), volumeScale);
   }
+  // Plays the source's own clip once (for events wired in scene data).
+  void PlayOneShot() { PlayOneShot(clip(), 1.0f); }
   bool isPlaying() const;
 
   void OnEnable() override;

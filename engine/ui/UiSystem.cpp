@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/data/Assets.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Draw2D.h"
-#include "engine/render/ImageFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClickCounter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -156,17 +155,6 @@ void UiSystem::DrawOverlay() {
 
 namespace {
 
-std::shared_ptr<Sprite> LoadSprite(const std::string& path, std::string& error) {
-  std::string name = path.rfind("sprites/", 0) == 0 ? path.substr(8) : path;
-  if (Sprite::IsBuiltinName(name)) return Sprite::Builtin(name);
-  if (path.size() > 4 && path.substr(path.size() - 4) == ".png") {
-    auto texture = ImageFile::LoadPng(Assets::ResolvePath(path), error);
-    return texture ? Sprite::Create(texture, name) : nullptr;
-  }
-  error = "no sprite \"" + path + "\" (neither a built-in sprite nor a .png file)";
-  return nullptr;
-}
-
 void RegisterUiEnums() {
   RegisterEnum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"WorldSpace", RenderMode::WorldSpace}},
                            "RenderMode");
@@ -206,7 +194,6 @@ void RegisterUiTypes() {
   if (done) return;
   done = true;
   RegisterUiEnums();
-  if (!Assets::HasLoader<Sprite>()) Assets::RegisterLoader<Sprite>(&LoadSprite);
   Reflection::RegisterRecord<RectOffset>("RectOffset");
   Reflection::RegisterComponent<RectTransform>("RectTransform");
   Reflection::RegisterComponent<Canvas>("Canvas");
@@ -218,6 +205,7 @@ void RegisterUiTypes() {
   Reflection::RegisterComponent<Slider>("Slider");
   Reflection::RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   Reflection::RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
+  Reflection::RegisterComponent<ClickCounter>("ClickCounter");
 }
 
 void InstallUi(World& world) {
