@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/InstallData.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/input/InputSystem.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   engine::InstallInput(world);
   engine::InstallAnimation(world);
   engine::InstallPlatform(world);
+  engine::InstallPhysics(world);
   engine::InstallAudio(world);
   engine::InstallUi(world);
   engine::Time::SetTargetFrameRate(60);

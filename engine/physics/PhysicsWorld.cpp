@@ -143,6 +143,8 @@ struct PhysicsWorld::Impl {
   bool anyDirty = false;
   bool dynamicsDirty = true;
   bool suppressExits = false;
+  std::vector<void*> scratchFound;
+  std::vector<const ColliderEntry*> scratchHits;
 
   // Declared in this order so the dynamics world goes first.
   std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -151,7 +153,38 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btDiscreteDynamicsWorld> world;
 
+  btNodeStack treeStack;
+
   Impl() { tree.m_deferedcollide = true; }
+
+  int reinserted = 0;  // leaves placed since the tree was last rebuilt
+
+  // Many leaves placed one by one make a deep tree: rebuild it top-down then; otherwise a
+  // few incremental passes keep it shallow, as the broadphase's own pair pass would.
+  void Rebalance() {
+    btDbvt& set = tree.m_sets[0];
+    if (set.m_leaves == 0) return;
+    if (reinserted > 16 && reinserted * 4 > set.m_leaves) {
+      set.optimizeTopDown();
+    } else {
+      set.optimizeIncremental(1 + set.m_leaves / 8);
+    }
+    reinserted = 0;
+  }
+
+  // Broadphase candidates whose (margin-fattened) leaf boxes meet the bounds. Pairs are
+  // never collected in this tree, so every proxy stays in its first set.
+  void Candidates(const Bounds& b, std::vector<void*>& out) {
+    struct Collector : btDbvt::ICollide {
+      std::vector<void*>* out = nullptr;
+      void Process(const btDbvtNode* leaf) override {
+        out->push_back(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
+      }
+    } collector;
+    collector.out = &out;
+    btDbvt& set = tree.m_sets[0];
+    set.collideTVNoStackAlloc(set.m_root, btDbvtVolume::FromMM(Bt(b.min()), Bt(b.max())), treeStack, collector);
+  }
 
   ColliderEntry& EntryOf(const Collider& c) { return colliders[static_cast<size_t>(c.entry_)]; }
 
@@ -170,6 +203,7 @@ struct PhysicsWorld::Impl {
     e.bounds = b;
     e.valid = true;
     e.poseMoved = true;
+    ++reinserted;
     if (!e.proxy) {
       e.proxy = tree.createProxy(Bt(b.min()), Bt(b.max()), 0, e.collider, 1, 0, nullptr);
     } else {
@@ -433,30 +467,14 @@ struct PhysicsWorld::Impl {
   void ScrubPairs(const Collider& c, std::vector<PendingHook>& hooks);
 };
 
-namespace {
-
-struct TriggerCallback : btBroadphaseAabbCallback {
-  PhysicsWorld::Impl* impl = nullptr;
-  void* self = nullptr;
-  std::vector<void*>* found = nullptr;
-  bool process(const btBroadphaseProxy* proxy) override {
-    found->push_back(proxy->m_clientObject);
-    return true;
-  }
-};
-
-}  // namespace
-
 void PhysicsWorld::Impl::DetectTriggers(std::vector<PendingHook>& hooks) {
   ++stamp;
-  std::vector<void*> found;
-  TriggerCallback callback;
-  callback.found = &found;
+  std::vector<void*>& found = scratchFound;
   for (size_t i = 0; i < colliders.size(); ++i) {
     if (!colliders[i].valid || !colliders[i].collider->isTrigger()) continue;
     found.clear();
     Bounds probe = Grow(colliders[i].bounds, ShapeTests::kTouchTolerance);
-    tree.aabbTest(Bt(probe.min()), Bt(probe.max()), callback);
+    Candidates(probe, found);
     for (void* client : found) {
       ColliderEntry& a = colliders[i];
       ColliderEntry& b = EntryOf(*static_cast<Collider*>(client));
@@ -723,6 +741,7 @@ void PhysicsWorld::SyncTransforms() {
   for (auto& e : m.colliders) {
     if (all || e.dirty) m.Refresh(e);
   }
+  m.Rebalance();
   if (all && !m.bodies.empty()) m.RefreshAttachments();
   m.syncedChange = change;
   m.anyDirty = false;
@@ -768,14 +787,6 @@ void PhysicsWorld::EndOfFrame() { impl_->suppressExits = false; }
 
 namespace {
 
-struct OverlapCallback : btBroadphaseAabbCallback {
-  std::vector<void*>* found = nullptr;
-  bool process(const btBroadphaseProxy* proxy) override {
-    found->push_back(proxy->m_clientObject);
-    return true;
-  }
-};
-
 struct RayCallback : btBroadphaseRayCallback {
   std::vector<void*>* found = nullptr;
   bool process(const btBroadphaseProxy* proxy) override {
@@ -791,11 +802,12 @@ void PhysicsWorld::Overlap(const WorldShape& probe, int layerMask, std::vector<C
   Impl& m = *impl_;
   Bounds pb = Grow(probe.bounds(), ShapeTests::kTouchTolerance);
   if (!Finite(pb)) return;
-  std::vector<void*> found;
-  OverlapCallback callback;
-  callback.found = &found;
-  m.tree.aabbTest(Bt(pb.min()), Bt(pb.max()), callback);
-  std::vector<const Impl::ColliderEntry*> hits;
+  // Scratch lists are kept between queries: a board scan makes many small ones.
+  std::vector<void*>& found = m.scratchFound;
+  std::vector<const Impl::ColliderEntry*>& hits = m.scratchHits;
+  found.clear();
+  hits.clear();
+  m.Candidates(pb, found);
   for (void* client : found) {
     const Impl::ColliderEntry& e = m.EntryOf(*static_cast<Collider*>(client));
     if (!e.valid || !InMask(layerMask, e.collider->gameObject().layer())) continue;
@@ -826,7 +838,10 @@ void RayCandidates(btDbvtBroadphase& tree, const Vector3& origin, const Vector3&
     callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0.0f;
   }
   callback.m_lambda_max = length;
-  tree.rayTest(Bt(origin), Bt(origin + dir * length), callback);
+  // The tree's slab test drops rays running exactly along a face; widen its boxes a
+  // little and let the exact test decide.
+  const btVector3 slack(1e-3f, 1e-3f, 1e-3f);
+  tree.rayTest(Bt(origin), Bt(origin + dir * length), callback, -slack, slack);
   for (void* client : found) visit(*static_cast<Collider*>(client));
 }
 

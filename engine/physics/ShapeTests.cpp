@@ -11,6 +11,11 @@ namespace {
 
 using Kind = WorldShape::Kind;
 
+// Board cells and probes are mostly unturned boxes: their bounds test is already exact.
+bool Unrotated(const WorldShape& s) {
+  return s.rotation.x == 0.0f && s.rotation.y == 0.0f && s.rotation.z == 0.0f;
+}
+
 bool WithinSq(float distanceSq, float reach) {
   float r = reach + ShapeTests::kTouchTolerance;
   return distanceSq <= r * r;
@@ -191,6 +196,13 @@ float ShapeTests::SegmentSegmentDistanceSq(const Vector3& p1, const Vector3& q1,
 }
 
 bool ShapeTests::BoxBox(const WorldShape& a, const WorldShape& b) {
+  if (Unrotated(a) && Unrotated(b)) {
+    Vector3 d = b.center - a.center;
+    for (int i = 0; i < 3; ++i) {
+      if (std::fabs(d[i]) > a.halfExtents[i] + b.halfExtents[i] + kTouchTolerance) return false;
+    }
+    return true;
+  }
   // Separating axes: 3 + 3 face normals and 9 edge cross products.
   constexpr float kParallel = 1e-6f;
   const float tol = kTouchTolerance;

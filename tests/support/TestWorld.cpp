@@ -1,6 +1,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "engine/data/InstallData.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/PlatformSystem.h"
 
 #include "engine/tween/Tweens.h"
@@ -29,6 +30,7 @@ World::World(Options options) : engine::World(std::move(options)) {
   engine::InstallInput(*this);
   engine::InstallAnimation(*this);
   engine::InstallPlatform(*this, engine::PlatformBackends::Recording());
+  engine::InstallPhysics(*this);
   engine::InstallAudio(*this);
   engine::InstallUi(*this);
 }
