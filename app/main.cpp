@@ -52,6 +52,22 @@ int main(int argc, char** argv) {
     std::printf("%s: %zu problem(s)\n", dir.c_str(), problems.size());
     return problems.empty() ? 0 : 1;
   }
+  std::string projectError;
+  if (!engine::LoadProject(world, cl.contentDir, projectError)) {
+    std::fprintf(stderr, "rings: %s\n", projectError.c_str());
+    return 1;
+  }
+  if (!cl.scene.empty()) {
+    int index = world.scenes().BuildIndexOf(cl.scene);
+    if (index < 0) {
+      std::fprintf(stderr, "rings: the project has no scene named '%s'\n", cl.scene.c_str());
+      return 2;
+    }
+    if (!world.scenes().LoadNow(index)) {
+      std::fprintf(stderr, "rings: scene '%s' could not be loaded (see the log)\n", cl.scene.c_str());
+      return 1;
+    }
+  }
   world.Run(cl.frames);
   engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames");
   return 0;

@@ -83,14 +83,16 @@ void ObjectManager::EndBatch() {
   for (auto& r : created) {
     if (r) made.insert(r.Get());
   }
-  // Wake from the topmost new object of each new hierarchy, so parents wake before children.
+  // Wake from the topmost new object of each new hierarchy, so parents wake before children;
+  // each hierarchy once (waking it again per member made big batches quadratic).
+  std::unordered_set<const GameObject*> woken;
   for (auto& r : created) {
     if (!r) continue;
     GameObject* top = r.Get();
     while (top->transform().parent() && made.count(&top->transform().parent()->gameObject())) {
       top = &top->transform().parent()->gameObject();
     }
-    Wake(*top);
+    if (woken.insert(top).second) Wake(*top);
   }
 }
 
