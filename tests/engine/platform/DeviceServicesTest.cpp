@@ -169,8 +169,8 @@ TEST(UrlOpenerTest, OnlySafeAddressesPass) {
   const Case cases[] = {
       {"https://play.example.test/store/apps/details?id=com.studio.rings", true},
       {"http://example.test/", true},
-      {"fb://profile/123456", true},
-      {"instagram://user?username=studio", true},
+      {"social://profile/123456", true},
+      {"photos://user?username=studio", true},
       {"market://details?id=x", true},
       {"", false},
       {"example.test/page", false},
@@ -184,7 +184,7 @@ TEST(UrlOpenerTest, OnlySafeAddressesPass) {
       {"https://example.test/\n--help", false},
       {std::string("https://example.test/\0x", 22), false},
       {"-https://example.test", false},
-      {"fb:", false},
+      {"social:", false},
       {"https://example.test/" + std::string(5000, 'a'), false},
   };
   for (const Case& c : cases) {

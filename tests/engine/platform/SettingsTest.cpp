@@ -167,6 +167,17 @@ TEST_F(SettingsTest, AFileOfAnotherShapeCountsAsUnreadable) {
   EXPECT_TRUE(Settings::Save());
 }
 
+TEST_F(SettingsTest, WithoutAUsableDirectoryValuesLiveInMemory) {
+  { std::ofstream(dir.File("plain-file")) << "x"; }
+  World world(OptionsWithDataDir(dir.File("plain-file") + "/rings"));
+  Settings::SetInt("Level", 6);
+  world.Step();
+  EXPECT_EQ(Settings::GetInt("Level"), 6);
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "Could not create the data directory"));
+  EXPECT_TRUE(world.Logged(LogLevel::Error, "kept in memory only"));
+  EXPECT_FALSE(Settings::Save());
+}
+
 TEST_F(SettingsTest, AFailedCommitKeepsTheValuesAndIsRetried) {
   World world(OptionsWithDataDir(dir.path()));
   Settings::SetInt("Coins", 10);

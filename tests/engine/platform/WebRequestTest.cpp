@@ -27,7 +27,7 @@ class LocalServer {
  public:
   LocalServer() {
     server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("{\"isRequestInEeaOrUnknown\":false}", "application/json");
+      res.set_content("{\"inRegion\":false}", "application/json");
     });
     server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
@@ -124,7 +124,7 @@ TEST_F(WebRequestTest, AnswersArriveWithStatusAndBody) {
     const char* body;
   };
   const Case cases[] = {
-      {"/ok", WebResult::Success, 200, "{\"isRequestInEeaOrUnknown\":false}"},
+      {"/ok", WebResult::Success, 200, "{\"inRegion\":false}"},
       {"/missing", WebResult::ProtocolError, 404, "not here"},
   };
   WebWorld world;
