@@ -159,6 +159,7 @@ TEST_F(TouchTest, FingersStartingOnTheUiAreNotReported) {
 
 TEST_F(TouchTest, WorldPositionAndDeltaGoThroughTheConversion) {
   Touch::SetScreenToWorld([](Vector2 s, float depth, const Camera*) { return Vector3(s.x / 100, s.y / 100, depth); });
+  Touch::SetWorldToScreen(nullptr);  // inverted from the conversion above
   Vector3 world1, delta;
   Touch::OnFingerUpdate.Subscribe([&](Finger& f) {
     world1 = f.GetWorldPosition(10.0f);
@@ -175,6 +176,8 @@ TEST_F(TouchTest, WorldPositionAndDeltaGoThroughTheConversion) {
 }
 
 TEST_F(TouchTest, DefaultConversionIsAnOrthographicViewOfTheScreenCentre) {
+  Touch::SetScreenToWorld(nullptr);  // what the renderer installs is tested there
+  Touch::SetWorldToScreen(nullptr);
   EXPECT_EQ(Touch::ScreenToWorld({540, 960}, 0), Vector3(0, 0, 0));
   EXPECT_EQ(Touch::ScreenToWorld({540, 1920}, 2), Vector3(0, Touch::kDefaultOrthographicSize, 2));
   Vector2 back = Touch::WorldToScreen(Vector3(1.5f, -2, 0));
