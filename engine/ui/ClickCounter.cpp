@@ -13,6 +13,7 @@ void ClickCounter::Reflect(Reflector<ClickCounter>& r) {
   r.Field("count", &ClickCounter::count_);
   r.Field("fill", &ClickCounter::fill_);
   r.Field("fillStep", &ClickCounter::fillStep_);
+  r.Field("fillOffset", &ClickCounter::fillOffset_);
   r.Method("Increment", &ClickCounter::Increment);
   r.Method("ResetCount", &ClickCounter::ResetCount);
 }
@@ -31,10 +32,10 @@ void ClickCounter::Increment() {
 void ClickCounter::Show() {
   if (label_) label_->SetText(prefix_ + std::to_string(count_) + suffix_);
   if (fill_) {
-    float turns = static_cast<float>(count_) * fillStep_;
+    float turns = fillOffset_ + static_cast<float>(count_) * fillStep_;
     float part = turns - std::floor(turns);
-    // A whole turn shows full rather than empty, except at zero.
-    fill_->SetFillAmount(part == 0.0f && count_ > 0 ? 1.0f : part);
+    // A whole turn shows full rather than empty, except before any.
+    fill_->SetFillAmount(part == 0.0f && turns > 0.0f ? 1.0f : part);
   }
 }
 

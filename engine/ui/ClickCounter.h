@@ -13,7 +13,7 @@ template <class T>
 class Reflector;
 
 // Counts calls of Increment (wired to a button's click) and shows the count in a label as
-// prefix + count + suffix; optionally advances a filled image by fillStep per count,
+// prefix + count + suffix; optionally fills an image to fillOffset + count * fillStep,
 // wrapping round after a full turn.
 class ClickCounter : public Behaviour {
  public:
@@ -38,6 +38,7 @@ class ClickCounter : public Behaviour {
   int count_ = 0;
   Ref<Image> fill_;
   float fillStep_ = 0.1f;
+  float fillOffset_ = 0.0f;
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ TEST_F(DemoSceneTest, ShowsABoardWithRingsAndEveryKindOfUiElement) {
   ASSERT_NE(ring, nullptr);
   EXPECT_EQ(ring->type(), Image::Type::Filled);
   EXPECT_EQ(ring->fillMethod(), FillMethod::Radial360);
+  EXPECT_FLOAT_EQ(ring->fillAmount(), 0.375f);
   Slider* slider = Find<Slider>("Slider");
   ASSERT_NE(slider, nullptr);
   EXPECT_FLOAT_EQ(slider->value(), 0.4f);
@@ -98,7 +99,7 @@ TEST_F(DemoSceneTest, ClickingTheButtonCountsFillsAndPlaysASound) {
   Vector2 button = CentreOf("Click Button");
   input.Tap(0, button);
   EXPECT_EQ(Find<Text>("Count Label")->text(), "Clicks: 1");
-  EXPECT_FLOAT_EQ(Find<Image>("Progress Ring")->fillAmount(), 0.125f);
+  EXPECT_FLOAT_EQ(Find<Image>("Progress Ring")->fillAmount(), 0.5f);  // 0.375 + 0.125
   ASSERT_EQ(recorder.CountOf("click"), 1);
   EXPECT_FLOAT_EQ(recorder.PlaysOf("click")[0].volume, 0.8f);
   input.Tap(0, button);
