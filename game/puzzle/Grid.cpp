@@ -114,7 +114,9 @@ bool IsLeavingBoard(engine::GameObject& ringObject) {
 
 void Occupy(engine::Transform& ringTransform, Vector3 colliderPosition, std::vector<Vector3>& occupied) {
   if (Grid::Contains(occupied, colliderPosition)) return;
-  ringTransform.SetPosition(Grid::HalfSnap(ringTransform.position()));
+  Vector3 snapped = Grid::HalfSnap(ringTransform.position());
+  // Moving a collider makes the next physics query resynchronise; skip a no-op move.
+  if (!Vector3::ExactlyEqual(snapped, ringTransform.position())) ringTransform.SetPosition(snapped);
   occupied.push_back(ringTransform.position());
 }
 
