@@ -14,6 +14,10 @@ namespace engine {
 // in canvas units, glyphs are rasterised for the canvas scale so they stay sharp.
 class TextGraphic : public Graphic {
  public:
+  // Labels let the pointer through unless asked otherwise, so a score or praise text over
+  // the board never swallows a drag.
+  TextGraphic() { raycastTarget_ = false; }
+
   const std::string& text() const { return text_; }
   void SetText(const std::string& value) { text_ = value; }
   const std::string& font() const { return font_; }

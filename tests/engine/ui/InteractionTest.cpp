@@ -127,9 +127,15 @@ TEST_F(ButtonTest, ATopElementCoversTheButton) {
 TEST_F(ButtonTest, LabelsOnTheButtonPassThePressToIt) {
   RectTransform* label = MakeElement(*button, "Label", {300, 120});
   Text* text = label->gameObject().AddComponent<Text>();
-  text->SetRaycastTarget(true);
-  input.Tap(0, {700, 400});
+  EXPECT_FALSE(text->raycastTarget());
+  RectTransform* over = MakeElement(*canvas, "Score", {600, 300}, {700 - 540, 400 - 960});
+  over->gameObject().AddComponent<Text>()->SetText("1200");
+  input.Tap(0, {700, 400});  // a label over the button lets the press through
   EXPECT_EQ(clicks, 1);
+  text->SetRaycastTarget(true);
+  over->gameObject().SetActive(false);
+  input.Tap(0, {700, 400});
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ButtonTest, HitTestingClaimsFingersThatStartOnTheUi) {
