@@ -59,10 +59,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (a == "--check-content") {
       cl.checkContent = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.checkContentDir = args[++i];
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshot)) break;
     } else {
       cl.error = "unknown option '" + a + "' (see --help)";
       break;
     }
+  }
+  if (cl.error.empty() && !cl.screenshot.empty()) {
+    if (cl.headless) cl.error = "--screenshot needs the window; drop --headless (SDL_VIDEODRIVER=offscreen works without a display)";
+    else if (cl.frames == 0) cl.error = "--screenshot needs at least one frame";
+    else if (cl.frames < 0) cl.frames = 1;
   }
   return cl;
 }
@@ -79,7 +86,8 @@ std::string CommandLine::Usage() {
          "  --data-dir DIR    where settings and saves are kept (default: the user's data folder)\n"
          "  --check-content [DIR]  load every file of a content folder (default: --content), report\n"
          "                    every problem and exit with 1 if there is any\n"
-         "  --scene NAME      open this scene instead of the boot scene\n";
+         "  --scene NAME      open this scene instead of the boot scene\n"
+         "  --screenshot FILE write the last frame (see --frames, default 1) to a PNG file\n";
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@ struct CommandLine {
   std::string scene;
   bool checkContent = false;    // --check-content: load every content file, report problems
   std::string checkContentDir;  // its folder (empty: contentDir)
+  std::string screenshot;  // PNG written after the last frame (needs the window)
   std::string error;  // set when the arguments could not be read
 
   static CommandLine Parse(const std::vector<std::string>& args);

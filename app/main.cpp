@@ -14,6 +14,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/render/RenderSystem.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,8 +29,9 @@ int main(int argc, char** argv) {
   }
 
   engine::World::Options options;
-  options.headless = true;
-  options.realClock = !cl.headless;
+  options.headless = cl.headless;
+  // Screenshots use fixed frames so the same run gives the same picture.
+  options.realClock = !cl.headless && cl.screenshot.empty();
   options.seed = cl.seed;
   options.echoLog = true;
   options.contentDir = cl.contentDir;
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   engine::InstallPhysics(world);
   engine::InstallAudio(world);
   engine::InstallUi(world);
+  engine::InstallRender(world);
   engine::Time::SetTargetFrameRate(60);
   if (cl.checkContent) {
     std::string dir = cl.checkContentDir.empty() ? cl.contentDir : cl.checkContentDir;
@@ -67,6 +70,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "rings: scene '%s' could not be loaded (see the log)\n", cl.scene.c_str());
       return 1;
     }
+  }
+  if (!cl.screenshot.empty()) {
+    engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
+    if (!render || !render->hasWindow()) {
+      std::fprintf(stderr, "rings: no window could be opened for --screenshot\n");
+      return 1;
+    }
+    world.Run(cl.frames - 1);
+    render->RequestScreenshot(cl.screenshot);
+    world.Run(1);
+    return render->lastScreenshotSucceeded() ? 0 : 1;
   }
   world.Run(cl.frames);
   engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames");

@@ -21,7 +21,6 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
             error = std::string("cannot start video: ") + SDL_GetError();
             return false;
         }
-        ownsVideo_ = true;
     }
     // Touches arrive as touch events only; the first finger drives the pointer in engine/input.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -61,8 +60,8 @@ void Window::Close() {
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    ownsVideo_ = false;
+    // Video stays initialised for the process: the GL driver is loaded once and kept (drivers
+    // do not expect to be unloaded and reloaded for every window).
 }
 
 void Window::UpdateSize() {

@@ -42,7 +42,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool ownsVideo_ = false;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     int windowWidth_ = 0;

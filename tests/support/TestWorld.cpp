@@ -3,6 +3,7 @@
 #include "engine/data/InstallData.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/PlatformSystem.h"
+#include "engine/render/RenderSystem.h"
 
 #include "engine/tween/Tweens.h"
 #include "engine/input/InputSystem.h"
@@ -30,6 +31,7 @@ World::World(Options options) : engine::World(std::move(options)) {
   engine::InstallInput(*this);
   engine::InstallAnimation(*this);
   engine::InstallPlatform(*this, engine::PlatformBackends::Recording());
+  engine::InstallRender(*this);
   engine::InstallPhysics(*this);
   engine::InstallAudio(*this);
   engine::InstallUi(*this);
