@@ -22,7 +22,7 @@ struct Board {
     std::vector<std::unique_ptr<engine::Material>> materials;
 };
 
-void AddRenderer(Board& b, const char* name, const char* mesh, engine::Vector3 position, engine::Vector3 scale,
+void AddRenderer(const char* name, const char* mesh, engine::Vector3 position, engine::Vector3 scale,
                  const engine::Material* material) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform().SetPosition(position);
@@ -55,13 +55,13 @@ std::unique_ptr<Board> MakeBoard() {
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(8);
-    AddRenderer(*b, "Ground", "Cube", {-0.5f, 6.5f, 0.5f}, {8, 8, 1}, b->materials[3].get());
+    AddRenderer("Ground", "Cube", {-0.5f, 6.5f, 0.5f}, {8, 8, 1}, b->materials[3].get());
     int n = 0;
     for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 8; ++col, ++n) {
             engine::Vector3 cell(-4.0f + col, 3.0f + row, -1.0f);
-            AddRenderer(*b, "Big Ring", "RingBig", cell, {1, 1, 1}, b->materials[n % 3].get());
-            AddRenderer(*b, "Small Ring", "RingSmall", cell, {1, 1, 1}, b->materials[(n + 1) % 3].get());
+            AddRenderer("Big Ring", "RingBig", cell, {1, 1, 1}, b->materials[n % 3].get());
+            AddRenderer("Small Ring", "RingSmall", cell, {1, 1, 1}, b->materials[(n + 1) % 3].get());
         }
     }
     return b;
