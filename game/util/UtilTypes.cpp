@@ -1,6 +1,7 @@
 #include "game/util/UtilTypes.h"
 
 #include "engine/data/Reflector.h"
+#include "game/util/ColorLerp.h"
 #include "game/util/ContinuousRotate.h"
 #include "game/util/FollowTransform.h"
 #include "game/util/FreezeRelativeGlobalTransform.h"
@@ -8,8 +9,11 @@
 #include "game/util/LockGlobalSize.h"
 #include "game/util/LockRotation.h"
 #include "game/util/MatchPhysicsStepWithTimeScale.h"
+#include "game/util/PlayAnimationOnStart.h"
 #include "game/util/Rotate.h"
+#include "game/util/ScrollMaterial.h"
 #include "game/util/SelfDestruct.h"
+#include "game/util/SetMaterialTiling.h"
 #include "game/util/SetTransformOnStart.h"
 #include "game/util/TimeScaleLerper.h"
 #include "game/util/TransformLerper.h"
@@ -36,4 +40,8 @@ void RegisterUtilTypes() {
   Reflection::RegisterComponent<SelfDestruct>("SelfDestruct");
   Reflection::RegisterComponent<UnparentChildrenOnStart>("UnparentChildrenOnStart");
   Reflection::RegisterComponent<MatchPhysicsStepWithTimeScale>("MatchPhysicsStepWithTimeScale");
+  Reflection::RegisterComponent<ScrollMaterial>("ScrollMaterial");
+  Reflection::RegisterComponent<SetMaterialTiling>("SetMaterialTiling");
+  Reflection::RegisterComponent<PlayAnimationOnStart>("PlayAnimationOnStart");
+  Reflection::RegisterComponent<ColorLerp>("ColorLerp");
 }
