@@ -4,10 +4,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
-#if __has_include("engine/platform/SaveStore.h")
 #include "engine/platform/SaveStore.h"
-#define RINGS_HAS_SAVE_STORE 1
-#endif
 #include "engine/tween/Tweens.h"
 #include "game/feedback/RectTransformLerper.h"
 #include "game/feedback/UIFeedback.h"
@@ -181,12 +178,8 @@ void ObjectiveManager::LoadCurrentLevel() {
 }
 
 std::optional<ObjectiveData::Level> ObjectiveManager::GetSavedLevel() {
-#ifdef RINGS_HAS_SAVE_STORE
   if (!engine::SaveStore::KeyExists(SavedLevelKey)) return std::nullopt;
   return engine::SaveStore::Load<ObjectiveData::Level>(SavedLevelKey);
-#else
-  return std::nullopt;
-#endif
 }
 
 void ObjectiveManager::LoadSavedLevel() {
@@ -199,16 +192,12 @@ void ObjectiveManager::LoadSavedLevel() {
   Instance()->currentDifficulty = saved->difficulty;
 }
 
-void ObjectiveManager::SaveLevel([[maybe_unused]] const ObjectiveData::Level& levelToSave) {
-#ifdef RINGS_HAS_SAVE_STORE
+void ObjectiveManager::SaveLevel(const ObjectiveData::Level& levelToSave) {
   engine::SaveStore::Save(SavedLevelKey, levelToSave);
-#endif
 }
 
 void ObjectiveManager::ClearSavedLevel() {
-#ifdef RINGS_HAS_SAVE_STORE
   engine::SaveStore::DeleteKey(SavedLevelKey);
-#endif
 }
 
 void ObjectiveManager::LoadRandomlyGeneratedLevel(bool showUI, Heading headingType, const std::string& customHeading) {
