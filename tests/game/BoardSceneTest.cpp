@@ -153,6 +153,20 @@ TEST_F(BoardScene, LevelThreeDealsThreePiecesIntoTheSlots) {
   }
   EXPECT_EQ(grid->bigAvailablePositions.size(), 64u);
   EXPECT_EQ(grid->smallAvailablePositions.size(), 64u);
+  // The slot row is centred under the board (centre x = -0.5), inside the camera's view.
+  float left = GameObject::Find("Slot 1")->transform().position().x;
+  float right = GameObject::Find("Slot 3")->transform().position().x;
+  EXPECT_FLOAT_EQ((left + right) / 2.0f, -0.5f);
+  const engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  for (engine::Transform* group : waiting->transform().children()) {
+    for (engine::Transform* ring : group->children()) {
+      Vector3 v = cam->WorldToViewportPoint(ring->position());
+      EXPECT_GT(v.x, 0.0f) << ring->position().x;
+      EXPECT_LT(v.x, 1.0f) << ring->position().x;
+      EXPECT_GT(v.y, 0.0f) << ring->position().y;
+    }
+  }
 }
 
 // Every content file (project, scenes, templates, assets, materials) loads once the game's
