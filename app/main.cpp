@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "game/GameTypes.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
   engine::InstallAudio(world);
   engine::InstallUi(world);
   engine::InstallRender(world);
+  // Game types before anything reads content, so scene data and the check know them.
+  RegisterGameTypes();
   engine::Time::SetTargetFrameRate(60);
   if (cl.checkContent) {
     std::string dir = cl.checkContentDir.empty() ? cl.contentDir : cl.checkContentDir;
