@@ -63,16 +63,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "rings: %s\n", projectError.c_str());
     return 1;
   }
-  if (!cl.scene.empty()) {
-    int index = world.scenes().BuildIndexOf(cl.scene);
-    if (index < 0) {
-      std::fprintf(stderr, "rings: the project has no scene named '%s'\n", cl.scene.c_str());
-      return 2;
-    }
-    if (!world.scenes().LoadNow(index)) {
-      std::fprintf(stderr, "rings: scene '%s' could not be loaded (see the log)\n", cl.scene.c_str());
-      return 1;
-    }
+  // Without --scene the game starts where a launch starts: the first scene of the build.
+  int index = cl.scene.empty() ? 0 : world.scenes().BuildIndexOf(cl.scene);
+  if (index < 0) {
+    std::fprintf(stderr, "rings: the project has no scene named '%s'\n", cl.scene.c_str());
+    return 2;
+  }
+  if (!world.scenes().LoadNow(index)) {
+    std::fprintf(stderr, "rings: scene %d of the build could not be loaded (see the log)\n", index);
+    return 1;
   }
   if (!cl.screenshot.empty()) {
     engine::RenderSystem* render = world.GetSystem<engine::RenderSystem>();
