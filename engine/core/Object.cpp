@@ -16,6 +16,7 @@ GameObject* InstantiatePlaced(const GameObject& original, Transform* parent, boo
   ObjectManager& objects = World::Current().objects();
   objects.BeginBatch();
   GameObject* copy = objects.Clone(original);
+  copy->SetName(original.name() + "(Clone)");
   Transform& t = copy->transform();
   if (parent) t.SetParent(parent, worldSpace);
   if (position) t.SetPosition(*position);

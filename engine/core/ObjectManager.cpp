@@ -488,15 +488,14 @@ GameObject* ObjectManager::CloneHierarchy(const GameObject& original, int sceneH
   return copy;
 }
 
-GameObject* ObjectManager::Clone(const GameObject& original) {
+GameObject* ObjectManager::Clone(const GameObject& original, bool asTemplate) {
   CloneMap map;
   std::vector<CloneStep> steps;
-  int scene = World::Current().scenes().activeHandle();
+  int scene = asTemplate ? GameObject::kTemplateScene : World::Current().scenes().activeHandle();
   GameObject* copy = CloneHierarchy(original, scene, map, steps);
   for (auto& step : steps) {
     if (step.type->copyFields) step.type->copyFields(*step.from, *step.to, map);
   }
-  copy->SetName(original.name() + "(Clone)");
   return copy;
 }
 

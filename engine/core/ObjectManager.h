@@ -30,8 +30,9 @@ class ObjectManager {
   void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
   void OnEnabledChanged(Behaviour& behaviour);
 
-  // Copies a hierarchy into the active scene; call inside a batch so nothing wakes early.
-  GameObject* Clone(const GameObject& original);
+  // Copies a hierarchy into the active scene, or as template objects; call inside a batch
+  // so nothing wakes early. Authored fields are copied and references remapped.
+  GameObject* Clone(const GameObject& original, bool asTemplate = false);
   void Destroy(Object& object, float delay);
   void DestroyImmediate(Object& object);
   void ProcessDestroys();

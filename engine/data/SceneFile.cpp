@@ -5,7 +5,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectManager.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Codec.h"
 #include "engine/data/DataSystem.h"
@@ -44,52 +46,8 @@ bool IsOneOf(const std::string& key, std::initializer_list<const char*> keys) {
   return false;
 }
 
-void CopyTransform(const Transform& from, Transform& to) {
-  to.SetLocalPosition(from.localPosition());
-  to.SetLocalRotation(from.localRotation());
-  to.SetLocalScale(from.localScale());
-}
-
-struct CloneStep {
-  const Component* from;
-  Component* to;
-  const ComponentType* type;
-};
-
-// Copies a template hierarchy as scene objects or as template objects (nested templates).
-GameObject* CloneInto(const GameObject& original, bool asTemplate, CloneMap& map, std::vector<CloneStep>& steps) {
-  GameObject* copy = asTemplate ? GameObject::CreateTemplate(original.name()) : GameObject::Create(original.name());
-  map[&original] = copy;
-  map[&original.transform()] = &copy->transform();
-  copy->SetTag(original.tag());
-  copy->SetLayer(original.layer());
-  CopyTransform(original.transform(), copy->transform());
-  for (auto& c : original.components()) {
-    if (c.get() == &original.transform()) continue;
-    const ComponentType* type = ComponentTypes::Find(TypeOf(*c));
-    if (!type || !type->create) continue;
-    Component* made = copy->AddComponent(*type);
-    auto* fromB = dynamic_cast<const Behaviour*>(c.get());
-    if (fromB && !fromB->enabled()) static_cast<Behaviour*>(made)->SetEnabled(false);
-    map[c.get()] = made;
-    steps.push_back({c.get(), made, type});
-  }
-  for (Transform* child : original.transform().children()) {
-    GameObject* childCopy = CloneInto(child->gameObject(), asTemplate, map, steps);
-    childCopy->transform().SetParent(&copy->transform(), false);
-  }
-  if (!original.activeSelf()) copy->SetActive(false);
-  return copy;
-}
-
 GameObject* CloneTemplate(const GameObject& original, bool asTemplate) {
-  CloneMap map;
-  std::vector<CloneStep> steps;
-  GameObject* copy = CloneInto(original, asTemplate, map, steps);
-  for (auto& s : steps) {
-    if (s.type->copyFields) s.type->copyFields(*s.from, *s.to, map);
-  }
-  return copy;
+  return World::Current().objects().Clone(original, asTemplate);
 }
 
 class FileBuilder : public ReadContext {

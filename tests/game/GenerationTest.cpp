@@ -174,7 +174,7 @@ void Resolve(Board& board) {
   board.StepSeconds(0.5f);
 }
 
-std::vector<Ring*> PlayerRings(Board& board) {
+std::vector<Ring*> PlayerRings(Board&) {
   std::vector<Ring*> out;
   for (Ring* r : engine::Object::FindObjectsOfType<Ring>()) {
     if (r->CompareTag(RingTags::BigRing) || r->CompareTag(RingTags::SmallRing)) out.push_back(r);
