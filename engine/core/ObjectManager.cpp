@@ -467,9 +467,10 @@ GameObject* ObjectManager::CloneHierarchy(const GameObject& original, int sceneH
   CopyTransform(original.transform(), copy->transform());
   for (auto& c : original.components()) {
     if (c.get() == &original.transform()) continue;
-    const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(*c)));
+    const Component& component = *c;
+    const ComponentType* type = ComponentTypes::Find(std::type_index(typeid(component)));
     if (!type || !type->create) {
-      Log::Error("Cannot clone component '" + std::string(type ? type->name : typeid(*c).name()) + "' of '" +
+      Log::Error("Cannot clone component '" + std::string(type ? type->name : typeid(component).name()) + "' of '" +
                  original.name() + "': its type cannot be created");
       continue;
     }

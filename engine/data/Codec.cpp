@@ -187,7 +187,7 @@ bool ReadCurve(const Json& j, AnimationCurve& out, ReadContext& ctx) {
   for (size_t i = 0; i < j.size(); ++i) {
     Keyframe key;
     if (!ReadKey(j[i], key) || !std::isfinite(key.time)) {
-      ReadContext::Scope scope(ctx, "[" + std::to_string(i) + "]");
+      ReadContext::Scope scope(ctx, ReadContext::IndexLabel(i));
       ctx.Error("expected a key [time, value] or [time, value, inTangent, outTangent], got " + Shown(j[i]));
       return false;
     }

@@ -231,7 +231,7 @@ struct Codec<std::vector<X>> {
     out.reserve(j.size());
     bool ok = true;
     for (size_t i = 0; i < j.size(); ++i) {
-      ReadContext::Scope scope(ctx, "[" + std::to_string(i) + "]");
+      ReadContext::Scope scope(ctx, ReadContext::IndexLabel(i));
       X item{};
       ok = Codec<X>::Read(item, j[i], ctx) && ok;
       out.push_back(std::move(item));
@@ -374,7 +374,7 @@ struct Codec<M> {
     std::vector<WiredListener> wired;
     bool ok = true;
     for (size_t i = 0; i < j.size(); ++i) {
-      ReadContext::Scope scope(ctx, "[" + std::to_string(i) + "]");
+      ReadContext::Scope scope(ctx, ReadContext::IndexLabel(i));
       WiredListener listener;
       if (ctx.BindListener(j[i], listener)) {
         wired.push_back(std::move(listener));

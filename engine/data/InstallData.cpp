@@ -31,7 +31,7 @@ void ReadStrings(const Json& j, std::vector<std::string>& out, ReadContext& ctx)
     return;
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    ReadContext::Scope scope(ctx, "[" + std::to_string(i) + "]");
+    ReadContext::Scope scope(ctx, ReadContext::IndexLabel(i));
     if (j[i].is_string() && !j[i].get<std::string>().empty()) {
       out.push_back(j[i].get<std::string>());
     } else {
@@ -61,7 +61,7 @@ void ReadScenes(const Json& j, Project& p, ReadContext& ctx) {
     return;
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    ReadContext::Scope scope(ctx, "[" + std::to_string(i) + "]");
+    ReadContext::Scope scope(ctx, ReadContext::IndexLabel(i));
     std::string name;
     std::string path;
     if (j[i].is_string()) {

@@ -17,6 +17,15 @@ class ReadContext {
  public:
   virtual ~ReadContext() = default;
 
+  // "[i]" for error paths. Built by appending: g++ 12 warns falsely (-Wrestrict) on
+  // "[" + std::to_string(index) + "]".
+  static std::string IndexLabel(size_t index) {
+    std::string label = "[";
+    label += std::to_string(index);
+    label += ']';
+    return label;
+  }
+
   // Records "file: object 'name' (id N): field a.b: message".
   void Error(const std::string& message);
   const std::vector<std::string>& errors() const { return errors_; }

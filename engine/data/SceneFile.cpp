@@ -178,7 +178,7 @@ class FileBuilder : public ReadContext {
     }
     for (size_t i = 0; i < comps.size(); ++i) {
       const Json& c = comps[i];
-      Scope scope(*this, "components[" + std::to_string(i) + "]");
+      Scope scope(*this, "components" + ReadContext::IndexLabel(i));
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
         Error("a component is {\"type\": \"Name\", \"enabled\": true, \"fields\": {...}}");
         continue;
