@@ -46,15 +46,15 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm16(const std::string& name, const s
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+  if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &bytes)) {
     error = file + ": cannot read the sound file (" + SDL_GetError() + ")";
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels, wav.freq) < 0) {
     SDL_FreeWAV(buffer);
     error = file + ": unsupported sample format";
     return nullptr;
@@ -73,7 +73,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, std::stri
   SDL_memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
   std::string name = file.substr(file.find_last_of('/') + 1);
   name = name.substr(0, name.find_last_of('.'));
-  auto clip = FromFloat(name, std::move(samples), spec.channels, spec.freq);
+  auto clip = FromFloat(name, std::move(samples), wav.channels, wav.freq);
   if (!clip) error = file + ": invalid sound data";
   return clip;
 }
