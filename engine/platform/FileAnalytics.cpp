@@ -11,6 +11,7 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PlatformSystem.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/WebRequest.h"
 
 namespace engine {
@@ -18,15 +19,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kInstallIdKey = "analytics.installId";
-
-std::string UtcNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return buffer;
-}
 
 }  // namespace
 
@@ -52,7 +44,7 @@ std::string FileAnalytics::ToJsonLine(const AnalyticsEvent& event, const std::st
     line["completed"] = event.completed;
     line["score"] = event.score;
   }
-  line["time"] = UtcNow();
+  line["time"] = WallClock::Now("%Y-%m-%dT%H:%M:%SZ", true);
   line["product"] = Application::productName();
   line["version"] = Application::version();
   if (!installId.empty()) line["install"] = installId;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WallClock.h"
 
 namespace engine {
 
@@ -36,14 +37,8 @@ std::string Describe(sqlite3* db, int code) {
   return text + " (code " + std::to_string(code) + ")";
 }
 
-std::string TimeStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&now, &parts);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &parts);
-  return buffer;
-}
+// Names the moved-aside copy of a corrupt file by when it happened.
+std::string TimeStamp() { return WallClock::Now("%Y%m%d-%H%M%S", false); }
 
 class Query {
  public:
